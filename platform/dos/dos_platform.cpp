@@ -1,0 +1,55 @@
+// DOS platform: standard output, process end and INT 14h, with DOS 2.0 calls
+// only. Every pointer is an offset in the one segment of the .COM image.
+#include "../../serial_extension/serial_extension.hpp"
+#include "../platform.hpp"
+
+namespace {
+
+std::uint16_t offset_of(const void* p) {
+    return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+// INT 21h AH=40h, write to handle. In: BX=handle, CX=count, DS:DX=bytes.
+// Out: AX=count written or error code (CF set); ignored, there is no one to
+// tell. Handle 1 is standard output, so redirection works.
+void write_bytes(const char* bytes, std::uint16_t count) {
+    std::uint16_t ax = 0x4000;
+    asm volatile("int $0x21"
+                 : "+a"(ax)
+                 : "b"(std::uint16_t{1}), "c"(count), "d"(offset_of(bytes))
+                 : "memory", "cc");
+}
+
+} // namespace
+
+// The one place where "\n" becomes CR LF.
+void write_text(const char* text) {
+    for (;;) {
+        const char* line_end = text;
+        while (*line_end && *line_end != '\n') ++line_end;
+        if (line_end != text) write_bytes(text, static_cast<std::uint16_t>(line_end - text));
+        if (!*line_end) return;
+        write_bytes("\r\n", 2);
+        text = line_end + 1;
+    }
+}
+
+// INT 21h AH=4Ch, end process. In: AL=exit status, which becomes the
+// errorlevel. Does not return.
+void end_process(unsigned char status) {
+    asm volatile("int $0x21" : : "a"(static_cast<std::uint16_t>(0x4C00 | status)));
+    __builtin_unreachable();
+}
+
+// INT 14h with the whole register block; its layout is in
+// serial_extension.hpp and the two must change together. The carry flag is
+// read through a flag output, straight from the service's return.
+void call_serial_service(register_block& regs) {
+    bool carry;
+    asm volatile("int $0x14"
+                 : "+a"(regs.ax), "+b"(regs.bx), "+c"(regs.cx), "+d"(regs.dx), "+S"(regs.si),
+                   "+D"(regs.di), "=@ccc"(carry)
+                 :
+                 : "memory");
+    regs.carry = carry;
+}

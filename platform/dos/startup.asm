@@ -1,0 +1,67 @@
+; KLEV.COM startup. DOS enters at offset 100h with CS = DS = ES = SS = the
+; PSP and SP near the top of the segment.
+;
+; In: nothing but the PSP. Out: never returns; ends the process through
+; dos_entry, or with errorlevel 1 on a processor older than the 80386.
+; Everything up to the processor check is 8086 code, so that an 8086, 8088
+; or 80286 gets a message instead of a crash.
+
+bits 16
+cpu 8086
+
+extern dos_entry
+extern bss_start, bss_end
+
+section .startup progbits alloc exec nowrite align=1
+
+global _start
+_start:
+    ; 8086 to 80186: FLAGS bits 12-15 always read back as 1.
+    pushf
+    pop bx                      ; bx = FLAGS as DOS left them
+    mov ax, bx
+    and ax, 0x0FFF
+    push ax
+    popf
+    pushf
+    pop ax
+    and ax, 0xF000
+    cmp ax, 0xF000
+    je .old_processor
+    ; 80286 in real mode: bits 12-15 always read back as 0.
+    mov ax, bx
+    or ax, 0xF000
+    push ax
+    popf
+    pushf
+    pop ax
+    push bx
+    popf
+    test ax, 0xF000
+    jz .old_processor
+
+cpu 386
+    cld
+    mov di, bss_start           ; the image does not carry .bss: zero it
+    mov cx, bss_end
+    sub cx, di
+    xor al, al
+    rep stosb
+    movzx esp, sp               ; C++ code addresses the stack through ESP
+    call dword dos_entry        ; its functions return with a 32-bit RET
+
+cpu 8086
+.old_processor:
+    mov ah, 0x40                ; INT 21h AH=40h: write CX bytes at DS:DX to handle BX
+    mov bx, 1
+    mov cx, old_processor_text.length
+    mov dx, old_processor_text
+    int 0x21
+    mov ax, 0x4C01              ; INT 21h AH=4Ch: end process, errorlevel 1
+    int 0x21
+
+old_processor_text:
+    db "KLEV needs an 80386 or later", 13, 10
+.length equ $ - old_processor_text
+
+section .note.GNU-stack noalloc noexec nowrite progbits
