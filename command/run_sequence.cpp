@@ -46,9 +46,7 @@ const flow_setting* find_flow_setting(const char* keyword) {
 void show_usage(const char* message) {
     write_text(texts::line_end);
     write_text(message);
-    write_text(texts::line_end);
-    write_text(texts::syntax_text);
-    write_text(texts::line_end);
+    write_text(texts::usage_tail.bytes);
     end_process(exit_fault);
 }
 
@@ -65,8 +63,7 @@ void klev_main(int argc, char** argv) {
 
     register_block regs{};
     if (!probe_extension(regs, port_of(port_name))) {
-        write_text(texts::absence_message);
-        write_text(texts::line_end);
+        write_text(texts::absence_report.bytes);
         end_process(exit_fault);
     }
     set_flow_control(regs, port_of(port_name), setting->mode_bits);

@@ -1,34 +1,31 @@
 #include "command_tail.hpp"
 
-namespace {
-bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
-} // namespace
-
-// Words are compacted towards the front as quotes are dropped, so the write
-// position never passes the read position, and the NUL ending the last word
-// lands at most on the byte after the text, still inside the area.
+// One pass over the text. Words are compacted towards the front as quotes are
+// dropped, so the write position never passes the read position: every NUL
+// lands on a byte already read, or at most on the byte after the text, which
+// is still inside the area.
 unsigned split_command_tail(unsigned char (&area)[tail_area_size], char** words) {
     const unsigned length = area[0] < tail_text_limit ? area[0] : tail_text_limit;
-    unsigned char* in = area + 1;
-    unsigned char* const end = in + length;
-    unsigned char* out = in;
+    const unsigned char* const end = area + 1 + length;
+    unsigned char* out = area + 1;
     unsigned count = 0;
-    for (;;) {
-        while (in < end && is_blank(*in)) ++in;
-        if (in == end || *in == '\r') break;
-        words[count++] = reinterpret_cast<char*>(out);
-        bool quoted = false;
-        for (; in < end && *in != '\r' && (quoted || !is_blank(*in)); ++in) {
-            if (*in == '"')
-                quoted = !quoted;
-            else
-                *out++ = *in;
+    bool in_word = false, quoted = false;
+    for (const unsigned char* in = area + 1; in < end && *in != '\r'; ++in) {
+        const unsigned char c = *in;
+        if (!quoted && (c == ' ' || c == '\t')) {
+            *out = '\0'; // ends the word, if one is open
+            out += in_word;
+            in_word = false;
+            continue;
         }
-        const bool last = in == end || *in == '\r';
-        *out++ = '\0';
-        if (last) break;
-        ++in;
+        if (!in_word) words[count++] = reinterpret_cast<char*>(out);
+        in_word = true;
+        if (c == '"')
+            quoted = !quoted;
+        else
+            *out++ = c;
     }
+    *out = '\0';
     words[count] = nullptr;
     return count;
 }

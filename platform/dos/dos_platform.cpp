@@ -22,15 +22,12 @@ void write_bytes(const char* bytes, std::uint16_t count) {
 
 } // namespace
 
-// The one place where "\n" becomes CR LF.
+// The one place where "\n" becomes CR LF. A byte at a time: KLEV writes a
+// few hundred bytes, and DOS buffers them for a file.
 void write_text(const char* text) {
-    for (;;) {
-        const char* line_end = text;
-        while (*line_end && *line_end != '\n') ++line_end;
-        if (line_end != text) write_bytes(text, static_cast<std::uint16_t>(line_end - text));
-        if (!*line_end) return;
-        write_bytes("\r\n", 2);
-        text = line_end + 1;
+    for (; *text; ++text) {
+        if (*text == '\n') write_bytes("\r", 1);
+        write_bytes(text, 1);
     }
 }
 

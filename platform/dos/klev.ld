@@ -17,15 +17,15 @@ SECTIONS
     .data : { *(.data .data.*) }
     image_end = .;
 
-    /* Not in the file: startup.asm zeroes it. */
-    .bss (NOLOAD) : {
-        bss_start = .;
-        *(.bss .bss.* COMMON)
-        bss_end = .;
-    }
+    /* Nothing would zero it: the image has none. */
+    .bss (NOLOAD) : { *(.bss .bss.* COMMON) }
+    /* Nothing would run them. */
+    .init_array : { *(.init_array .init_array.* .ctors .ctors.*) }
 
     /DISCARD/ : {
-        *(.eh_frame .eh_frame_hdr .note .note.* .comment .init_array* .fini_array* .ctors .dtors)
+        *(.eh_frame .eh_frame_hdr .note .note.* .comment .fini_array* .dtors)
     }
 }
+ASSERT(SIZEOF(.bss) == 0, "KLEV.COM has no .bss: give static data an initial value")
+ASSERT(SIZEOF(.init_array) == 0, "KLEV.COM runs no static constructors")
 ASSERT(image_end <= 0xFF00, "KLEV.COM does not fit in one segment with its stack")

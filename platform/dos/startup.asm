@@ -10,7 +10,6 @@ bits 16
 cpu 8086
 
 extern dos_entry
-extern bss_start, bss_end
 
 section .startup progbits alloc exec nowrite align=1
 
@@ -42,11 +41,6 @@ _start:
 
 cpu 386
     cld
-    mov di, bss_start           ; the image does not carry .bss: zero it
-    mov cx, bss_end
-    sub cx, di
-    xor al, al
-    rep stosb
     movzx esp, sp               ; C++ code addresses the stack through ESP
     call dword dos_entry        ; its functions return with a 32-bit RET
 
