@@ -14,8 +14,8 @@ enum exit_status : unsigned char {
     exit_fault = 1,
 };
 
-// The run sequence. argv[0] names the program and argc counts it; the
-// arguments are upper-cased in place. Never returns: every path ends the
+// The run sequence. argv[0] names the program and argc counts it; argv[argc]
+// is null, as in C. The arguments are upper-cased in place. Never returns: every path ends the
 // process.
 [[noreturn]] void klev_main(int argc, char** argv);
 

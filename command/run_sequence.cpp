@@ -20,15 +20,23 @@ const char* after_prefix(const char* text, const char* prefix) {
 }
 
 bool same_text(const char* text, const char* other) {
-    const char* rest = after_prefix(text, other);
-    return rest && *rest == '\0';
+    for (; *text == *other; ++text, ++other)
+        if (!*text) return true;
+    return false;
+}
+
+// The help argument, and nothing after it.
+bool is_help(const char* arg) {
+    return arg[0] == texts::help_argument && arg[1] == '\0';
 }
 
 // COM, one digit 1 to 4, and an optional colon; nothing else.
 bool is_port_name(const char* arg) {
     const char* digit = after_prefix(arg, texts::port_prefix);
     if (!digit || *digit < '1' || *digit > '4') return false;
-    return digit[1] == '\0' || same_text(digit + 1, texts::port_suffix);
+    const char* rest = digit + 1;
+    if (*rest == texts::port_suffix) ++rest;
+    return *rest == '\0';
 }
 
 port_index port_of(const char* port_name) {
@@ -52,20 +60,21 @@ void show_usage(const char* message) {
 
 void klev_main(int argc, char** argv) {
     write_text(banner.bytes);
-    if (argc < 2 || same_text(argv[1], texts::help_argument)) show_usage(texts::no_message);
+    if (argc < 2 || is_help(argv[1])) show_usage(texts::no_message);
     if (argc < 3) show_usage(texts::count_message);
 
-    for (int i = 1; i < argc; ++i) upper_case(argv[i]);
+    for (char** arg = argv + 1; *arg; ++arg) upper_case(*arg);
     const char* const port_name = argv[1];
     if (!is_port_name(port_name)) show_usage(texts::port_message);
     const flow_setting* const setting = find_flow_setting(argv[2]);
     if (!setting) show_usage(texts::keyword_message);
 
+    const port_index port = port_of(port_name);
     register_block regs{};
-    if (!probe_extension(regs, port_of(port_name))) {
+    if (!probe_extension(regs, port)) {
         write_text(texts::absence_report.bytes);
         end_process(exit_fault);
     }
-    set_flow_control(regs, port_of(port_name), setting->mode_bits);
+    set_flow_control(regs, port, setting->mode_bits);
     end_process(exit_sent);
 }

@@ -23,10 +23,10 @@ template <std::size_t... sizes> constexpr auto join(const char (&... parts)[size
 constexpr char banner_format[] = "\n%s %d.%d%d\n%s";
 constexpr char title_block[] = "Meridane Version 2.0 \nVarnel Programs\nKLEV     Version ";
 constexpr int version_numbers[] = {2, 0, 0};
-constexpr char notice_block[] = "Sets flow control on COM1 to COM4\n"
-                                "        through the Varnel Interface.\n";
+constexpr char notice_block[] = "Serial flow control\n"
+                                "        for COM1 to COM4\n";
 
-constexpr char help_argument[] = "?";
+constexpr char help_argument = '?'; // alone, as the first argument
 constexpr char syntax_text[] =
     "Klev command Syntax is:\n\n\tKLEV COM<number> SEND | RECEIVE | BOTH | NONE\n\n";
 constexpr char line_end[] = "\n";
@@ -41,6 +41,6 @@ inline constexpr auto usage_tail = join(line_end, syntax_text, line_end);
 inline constexpr auto absence_report = join(absence_message, line_end);
 
 constexpr char port_prefix[] = "COM";
-constexpr char port_suffix[] = ":";
+constexpr char port_suffix = ':';
 
 } // namespace texts

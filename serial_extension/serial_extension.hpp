@@ -41,7 +41,7 @@ enum : std::uint8_t {
 
 // The command-line keywords and the mode bits each one sends.
 struct flow_setting {
-    const char* keyword;
+    char keyword[8];
     std::uint8_t mode_bits;
 };
 inline constexpr flow_setting flow_settings[] = {

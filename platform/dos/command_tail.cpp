@@ -1,31 +1,35 @@
 #include "command_tail.hpp"
 
-// One pass over the text. Words are compacted towards the front as quotes are
-// dropped, so the write position never passes the read position: every NUL
-// lands on a byte already read, or at most on the byte after the text, which
-// is still inside the area.
+namespace {
+bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
+} // namespace
+
+// A CR is stored after the text as a sentinel (at most at the last byte of the
+// area), so the scan needs no count. Words are compacted towards the front as
+// quotes are dropped: the write position never passes the read position, so a
+// NUL lands at most on the byte being read, never beyond the sentinel.
 unsigned split_command_tail(unsigned char (&area)[tail_area_size], char** words) {
     const unsigned length = area[0] < tail_text_limit ? area[0] : tail_text_limit;
-    const unsigned char* const end = area + 1 + length;
-    unsigned char* out = area + 1;
+    area[1 + length] = '\r';
+    unsigned char* in = area + 1;
+    unsigned char* out = in;
     unsigned count = 0;
-    bool in_word = false, quoted = false;
-    for (const unsigned char* in = area + 1; in < end && *in != '\r'; ++in) {
-        const unsigned char c = *in;
-        if (!quoted && (c == ' ' || c == '\t')) {
-            *out = '\0'; // ends the word, if one is open
-            out += in_word;
-            in_word = false;
-            continue;
+    for (;;) {
+        while (is_blank(*in)) ++in;
+        if (*in == '\r') break;
+        words[count++] = reinterpret_cast<char*>(out);
+        bool quoted = false;
+        for (; *in != '\r' && (quoted || !is_blank(*in)); ++in) {
+            if (*in == '"')
+                quoted = !quoted;
+            else
+                *out++ = *in;
         }
-        if (!in_word) words[count++] = reinterpret_cast<char*>(out);
-        in_word = true;
-        if (c == '"')
-            quoted = !quoted;
-        else
-            *out++ = c;
+        const bool last = *in == '\r'; // read before the NUL may cover it
+        *out++ = '\0';
+        if (last) break;
+        ++in;
     }
-    *out = '\0';
     words[count] = nullptr;
     return count;
 }

@@ -16,5 +16,6 @@ constexpr unsigned tail_word_limit = (tail_text_limit + 1) / 2;
 // has room for tail_word_limit + 1 pointers. Words are
 // split at blanks and tabs; the text ends at the first CR or after the length
 // byte's count, at most tail_text_limit. A pair of double quotes groups a
-// word and the quotes are dropped. Reads and writes only the area's 128 bytes.
+// word and the quotes are dropped. Reads and writes only the area's 128 bytes;
+// the text is overwritten, and a CR is stored after it.
 unsigned split_command_tail(unsigned char (&area)[tail_area_size], char** words);

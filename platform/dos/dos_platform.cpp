@@ -9,15 +9,18 @@ std::uint16_t offset_of(const void* p) {
     return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
 }
 
-// INT 21h AH=40h, write to handle. In: BX=handle, CX=count, DS:DX=bytes.
-// Out: AX=count written or error code (CF set); ignored, there is no one to
-// tell. Handle 1 is standard output, so redirection works.
-void write_bytes(const char* bytes, std::uint16_t count) {
-    std::uint16_t ax = 0x4000;
-    asm volatile("int $0x21"
-                 : "+a"(ax)
-                 : "b"(std::uint16_t{1}), "c"(count), "d"(offset_of(bytes))
-                 : "memory", "cc");
+// INT 21h AH=40h, write to handle, for one byte. In: BX=1 (standard output,
+// so redirection works), CX=1, DS:DX=the byte. Out: AX=count written, or an
+// error code with CF set; ignored, there is no one to tell. Clobbers AX, BX,
+// CX. The constants are loaded as 16-bit immediates, the shortest form.
+void write_byte(const char* byte) {
+    asm volatile("movb $0x40, %%ah\n\t"
+                 "movw $1, %%bx\n\t"
+                 "movw %%bx, %%cx\n\t"
+                 "int $0x21"
+                 :
+                 : "d"(offset_of(byte))
+                 : "ax", "bx", "cx", "memory", "cc");
 }
 
 } // namespace
@@ -26,8 +29,8 @@ void write_bytes(const char* bytes, std::uint16_t count) {
 // few hundred bytes, and DOS buffers them for a file.
 void write_text(const char* text) {
     for (; *text; ++text) {
-        if (*text == '\n') write_bytes("\r", 1);
-        write_bytes(text, 1);
+        if (*text == '\n') write_byte("\r");
+        write_byte(text);
     }
 }
 
@@ -40,13 +43,12 @@ void end_process(unsigned char status) {
 
 // INT 14h with the whole register block; its layout is in
 // serial_extension.hpp and the two must change together. The carry flag is
-// read through a flag output, straight from the service's return.
+// read through a flag output, straight from the service's return. Neither
+// request hands the service an address, so no memory is clobbered.
 void call_serial_service(register_block& regs) {
     bool carry;
     asm volatile("int $0x14"
                  : "+a"(regs.ax), "+b"(regs.bx), "+c"(regs.cx), "+d"(regs.dx), "+S"(regs.si),
-                   "+D"(regs.di), "=@ccc"(carry)
-                 :
-                 : "memory");
+                   "+D"(regs.di), "=@ccc"(carry));
     regs.carry = carry;
 }

@@ -15,28 +15,24 @@ section .startup progbits alloc exec nowrite align=1
 
 global _start
 _start:
-    ; 8086 to 80186: FLAGS bits 12-15 always read back as 1.
+    ; FLAGS bits 12-15 are the top nibble of AH after pushf / pop ax.
+    pushf                       ; FLAGS as DOS left them, restored below
     pushf
-    pop bx                      ; bx = FLAGS as DOS left them
-    mov ax, bx
-    and ax, 0x0FFF
+    pop ax
+    and ah, 0x0F                ; try to clear bits 12-15
     push ax
     popf
     pushf
     pop ax
-    and ax, 0xF000
-    cmp ax, 0xF000
-    je .old_processor
-    ; 80286 in real mode: bits 12-15 always read back as 0.
-    mov ax, bx
-    or ax, 0xF000
+    cmp ah, 0xF0                ; 8086 to 80186: they always read back as 1
+    jae .old_processor
+    or ah, 0xF0                 ; try to set them
     push ax
     popf
     pushf
     pop ax
-    push bx
     popf
-    test ax, 0xF000
+    test ah, 0xF0               ; 80286 in real mode: they always read back as 0
     jz .old_processor
 
 cpu 386

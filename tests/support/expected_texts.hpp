@@ -10,8 +10,8 @@ inline const std::string banner = "\n"
                                   "Meridane Version 2.0 \n"
                                   "Varnel Programs\n"
                                   "KLEV     Version  2.00\n"
-                                  "Sets flow control on COM1 to COM4\n"
-                                  "        through the Varnel Interface.\n";
+                                  "Serial flow control\n"
+                                  "        for COM1 to COM4\n";
 
 inline const std::string syntax = "Klev command Syntax is:\n"
                                   "\n"
