@@ -99,8 +99,8 @@ reference_outcome reference(const std::vector<std::string>& args, std::uint16_t 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     rec = recorder{};
-    rec.probe_ax = static_cast<std::uint16_t>((size > 0 ? data[0] : 0) |
-                                              (size > 1 ? data[1] : 0) << 8);
+    rec.probe_ax =
+        static_cast<std::uint16_t>((size > 0 ? data[0] : 0) | (size > 1 ? data[1] : 0) << 8);
     rec.probe_carry = size > 2 ? data[2] & 1 : 0;
 
     std::vector<std::string> args;

@@ -47,7 +47,9 @@ const tail_case tail_cases[] = {
     {"the_most_words", tail_text_limit, many_words(), strings(tail_word_limit, "w")},
 };
 
-void PrintTo(const tail_case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const tail_case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class command_tail : public ::testing::TestWithParam<tail_case> {};
 

@@ -89,7 +89,10 @@ const run_case run_cases[] = {
     {{"COM4", "none"}, "present", 0, expected::sent, {probe(3), set(0xFE00, 3)}},
     {{"COM1:", "NONE"}, "present", 0, expected::sent, {probe(0), set(0xFE00, 0)}},
     {{"com4:", "send"}, "present", 0, expected::sent, {probe(3), set(0xFE80, 3)}},
-    {{"COM3", "RECEIVE", "EXTRA", "WORDS"}, "present", 0, expected::sent,
+    {{"COM3", "RECEIVE", "EXTRA", "WORDS"},
+     "present",
+     0,
+     expected::sent,
      {probe(2), set(0xFE40, 2)}},
     {{"COM3", "RECEIVE", "?", ""}, "present", 0, expected::sent, {probe(2), set(0xFE40, 2)}},
     // A probe answered with AX=0000h counts whatever the carry flag says.
@@ -120,9 +123,9 @@ TEST_P(run_sequence, writes_status_and_requests) {
                               "_" + std::to_string(getpid());
     std::remove(trace.c_str());
 
-    const process_result r = run_process(KLEV_SCRIPTED_PROGRAM, c.args,
-                                         {{"KLEV_TEST_SERVICE", c.service},
-                                          {"KLEV_TEST_TRACE", trace}});
+    const process_result r =
+        run_process(KLEV_SCRIPTED_PROGRAM, c.args,
+                    {{"KLEV_TEST_SERVICE", c.service}, {"KLEV_TEST_TRACE", trace}});
 
     EXPECT_EQ(r.out, expected::banner + c.after_banner);
     EXPECT_EQ(r.err, "");

@@ -1,7 +1,9 @@
 #include "command_tail.hpp"
 
 namespace {
-bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
+bool is_blank(unsigned char c) {
+    return c == ' ' || c == '\t';
+}
 } // namespace
 
 // A CR is stored after the text as a sentinel (at most at the last byte of the

@@ -28,11 +28,16 @@ struct variant_info {
 };
 variant_info info(standin v) {
     switch (v) {
-    case standin::none: return {"none", nullptr};
-    case standin::present: return {"present", "VARNEL"};
-    case standin::carry: return {"carry", "VARNEL /C"};
-    case standin::nonzero: return {"nonzero", "VARNEL /N"};
-    case standin::untouched: return {"untouched", "VARNEL /U"};
+    case standin::none:
+        return {"none", nullptr};
+    case standin::present:
+        return {"present", "VARNEL"};
+    case standin::carry:
+        return {"carry", "VARNEL /C"};
+    case standin::nonzero:
+        return {"nonzero", "VARNEL /N"};
+    case standin::untouched:
+        return {"untouched", "VARNEL /U"};
     }
     return {};
 }
@@ -40,15 +45,15 @@ variant_info info(standin v) {
 // Request lines as VREAD prints them: the registers on entry.
 std::string probe(int port) {
     char line[80];
-    std::snprintf(line, sizeof line,
-                  "request AX=F4FF BX=0000 CX=0000 DX=%04X SI=0000 DI=0000", port);
+    std::snprintf(line, sizeof line, "request AX=F4FF BX=0000 CX=0000 DX=%04X SI=0000 DI=0000",
+                  port);
     return line;
 }
 // The set request carries what the stand-in's probe answer left in BX..DI.
 std::string set(unsigned ax, int port) {
     char line[80];
-    std::snprintf(line, sizeof line,
-                  "request AX=%04X BX=B1B1 CX=C1C1 DX=%04X SI=5151 DI=D1D1", ax, port);
+    std::snprintf(line, sizeof line, "request AX=%04X BX=B1B1 CX=C1C1 DX=%04X SI=5151 DI=D1D1", ax,
+                  port);
     return line;
 }
 
@@ -92,17 +97,18 @@ const dos_case dos_cases[] = {
     {standin::present, " CoM3 Receive", 0, "", {probe(2), set(0xFE40, 2)}, "COM3=40 RECEIVE"},
     {standin::present, " COM4 none", 0, "", {probe(3), set(0xFE00, 3)}, "COM4=00 NONE"},
     {standin::present, " COM1: NONE", 0, "", {probe(0), set(0xFE00, 0)}, "COM1=00 NONE"},
-    {standin::present, " COM3 RECEIVE EXTRA WORDS", 0, "", {probe(2), set(0xFE40, 2)},
+    {standin::present,
+     " COM3 RECEIVE EXTRA WORDS",
+     0,
+     "",
+     {probe(2), set(0xFE40, 2)},
      "COM3=40 RECEIVE"},
     {standin::present, long_tail, 0, "", {probe(2), set(0xFE40, 2)}, "COM3=40 RECEIVE"},
     // Blanks, tabs and quotes in the tail.
     {standin::present, "\tCOM2\tSEND", 0, "", {probe(1), set(0xFE80, 1)}, "COM2=80 SEND"},
-    {standin::present, "   COM2  \t  SEND   ", 0, "", {probe(1), set(0xFE80, 1)},
-     "COM2=80 SEND"},
-    {standin::present, " \"COM4\" \"both\"", 0, "", {probe(3), set(0xFEC0, 3)},
-     "COM4=C0 BOTH"},
-    {standin::present, " CO\"M1\" SE\"ND\"", 0, "", {probe(0), set(0xFE80, 0)},
-     "COM1=80 SEND"},
+    {standin::present, "   COM2  \t  SEND   ", 0, "", {probe(1), set(0xFE80, 1)}, "COM2=80 SEND"},
+    {standin::present, " \"COM4\" \"both\"", 0, "", {probe(3), set(0xFEC0, 3)}, "COM4=C0 BOTH"},
+    {standin::present, " CO\"M1\" SE\"ND\"", 0, "", {probe(0), set(0xFE80, 0)}, "COM1=80 SEND"},
     {standin::present, " \"COM1 \" SEND", 1, expected::bad_port, {}, ""},
     // An answered probe counts whatever the carry flag says.
     {standin::carry, " COM2 SEND", 0, "", {probe(1), set(0xFE80, 1)}, "COM2=80 SEND"},

@@ -6,9 +6,9 @@
 #include <vector>
 
 struct process_result {
-    std::string out;  // standard output, byte for byte
-    std::string err;  // standard error
-    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string out; // standard output, byte for byte
+    std::string err; // standard error
+    int status = -1; // exit status, or -1 when it did not exit normally
 };
 
 // Runs `program` with argv[0] = program and then `args`; `env` entries are set

@@ -23,14 +23,14 @@ void trace(const register_block& r) {
     const char* path = std::getenv("KLEV_TEST_TRACE");
     if (!path) return;
     if (std::FILE* f = std::fopen(path, "a")) {
-        std::fprintf(f, "AX=%04X BX=%04X CX=%04X DX=%04X SI=%04X DI=%04X\n", r.ax, r.bx, r.cx,
-                     r.dx, r.si, r.di);
+        std::fprintf(f, "AX=%04X BX=%04X CX=%04X DX=%04X SI=%04X DI=%04X\n", r.ax, r.bx, r.cx, r.dx,
+                     r.si, r.di);
         std::fclose(f);
     }
 }
 
-void load(register_block& r, std::uint16_t ax, std::uint16_t bx, std::uint16_t cx,
-          std::uint16_t si, std::uint16_t di, std::uint16_t carry) {
+void load(register_block& r, std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t si,
+          std::uint16_t di, std::uint16_t carry) {
     r.ax = ax;
     r.bx = bx;
     r.cx = cx;
