@@ -167,11 +167,11 @@ int index_in_variant(std::size_t n) {
 }
 
 variant_run run_variant(standin variant) {
+    // Each run starts from an empty folder and leaves it for a look afterwards.
     static const fs::path root = [] {
-        std::string pattern = (fs::path(KLEV_TEST_WORK_DIR) / "dos_e2e_XXXXXX").string();
-        fs::create_directories(KLEV_TEST_WORK_DIR);
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        return fs::path(pattern);
+        const fs::path dir = fs::path(KLEV_TEST_WORK_DIR) / "dos_e2e";
+        fs::remove_all(dir);
+        return dir;
     }();
     variant_run run{root / info(variant).name, ""};
     fs::create_directories(run.dir);
