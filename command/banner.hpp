@@ -30,16 +30,12 @@ constexpr unsigned fill(char* out) {
     return length;
 }
 
-struct text {
-    char bytes[fill(nullptr) + 1];
-};
-
-constexpr text make() {
-    text t{};
+constexpr auto make() {
+    texts::fixed_text<fill(nullptr) + 1> t{};
     fill(t.bytes);
     return t;
 }
 
 } // namespace banner_detail
 
-inline constexpr banner_detail::text banner = banner_detail::make();
+inline constexpr auto banner = banner_detail::make();
