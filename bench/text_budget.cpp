@@ -1,5 +1,6 @@
-// Prints the bytes of text KLEV.COM must carry, as stored (NULs included),
-// from the program's own constants.
+// Prints the bytes of text the run sequence carries, as stored (NULs
+// included), from the program's own constants. bench/size adds the startup's
+// processor message.
 #include "../command/banner.hpp"
 #include "../command/texts.hpp"
 #include "../serial_extension/serial_extension.hpp"
@@ -20,12 +21,11 @@ int main() {
         {"empty message", sizeof texts::no_message},
         {"port prefix", sizeof texts::port_prefix},
         {"keyword table", sizeof flow_settings},
-        {"processor message", sizeof "KLEV needs an 80386 or later\r\n" - 1},
     };
     std::size_t total = 0;
     for (const auto& row : rows) {
         std::printf("  %-26s %4zu\n", row.name, row.bytes);
         total += row.bytes;
     }
-    std::printf("texts the program must carry: %zu bytes\n", total);
+    std::printf("texts of the run sequence: %zu bytes\n", total);
 }

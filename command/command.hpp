@@ -15,8 +15,8 @@ enum exit_status : unsigned char {
 };
 
 // The run sequence. argv[0] names the program and argc counts it; argv[argc]
-// is null, as in C. The arguments are upper-cased in place. Never returns: every path ends the
-// process.
+// is null, as in C. The arguments are upper-cased in place. Never returns:
+// every path ends the process.
 [[noreturn]] void klev_main(int argc, char** argv);
 
 // Writes a line end, `message` and a line end, then the syntax text and a

@@ -54,4 +54,7 @@ old_processor_text:
     db "KLEV needs an 80386 or later", 13, 10
 .length equ $ - old_processor_text
 
+global startup_end              ; for bench/size
+startup_end:
+
 section .note.GNU-stack noalloc noexec nowrite progbits
