@@ -153,10 +153,15 @@ struct variant_run {
     std::string failure; // why the run produced nothing, or empty
 };
 
+// A case's number within its variant, as the two digits its file names and
+// batch labels carry (O07.TXT, :E07): DOS names are short.
+static_assert(std::size(dos_cases) <= 100, "a variant's cases are numbered 00 to 99");
+std::string case_tag(int index) {
+    return {static_cast<char>('0' + index / 10), static_cast<char>('0' + index % 10)};
+}
+
 fs::path case_file(const variant_run& run, char kind, int index) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%c%02d.TXT", kind, index);
-    return run.dir / name;
+    return run.dir / (kind + case_tag(index) + ".TXT");
 }
 
 // Cases are numbered within their variant, in table order.
@@ -184,8 +189,7 @@ variant_run run_variant(standin variant) {
     int index = 0;
     for (const dos_case& c : dos_cases) {
         if (c.variant != variant) continue;
-        char n[8];
-        std::snprintf(n, sizeof n, "%02d", index++);
+        const std::string n = case_tag(index++);
         bat << "KLEV" << c.tail << " >O" << n << ".TXT\r\n"
             << "IF ERRORLEVEL 2 GOTO X" << n << "\r\n"
             << "IF ERRORLEVEL 1 GOTO E" << n << "\r\n"
