@@ -1,0 +1,49 @@
+# Finds what the DOS programs are built with, before any of it is needed, and
+# names each piece that is missing: GCC able to compile for 16-bit real mode
+# (KLEV_DOS_CXX, whatever compiler the host build uses), its 32-bit C headers,
+# nasm and objcopy. Sets KLEV_DOS_CXX, NASM and OBJCOPY.
+find_program(KLEV_DOS_CXX NAMES g++ DOC "GCC's C++ compiler, which builds KLEV.COM")
+find_program(NASM nasm)
+find_program(OBJCOPY objcopy)
+
+set(missing)
+if(NOT KLEV_DOS_CXX)
+    list(APPEND missing "GCC's C++ compiler, g++ (Debian: g++), or -DKLEV_DOS_CXX=PATH")
+elseif(NOT EXISTS ${KLEV_DOS_CXX})
+    list(APPEND missing "the compiler KLEV_DOS_CXX names, ${KLEV_DOS_CXX}: no such file")
+else()
+    # One compile with the options that only GCC has, of a header that needs
+    # the 32-bit C library headers under -m16.
+    set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/klev_dos_probe.cpp)
+    file(WRITE ${probe} "#include <cstdint>\n"
+                        "#if !defined(__GNUC__) || defined(__clang__)\n"
+                        "#error not GCC\n"
+                        "#endif\n")
+    execute_process(
+        COMMAND ${KLEV_DOS_CXX} -m16 -march=i386 -malign-data=abi -ffreestanding
+                -fsyntax-only ${probe}
+        RESULT_VARIABLE probe_status ERROR_VARIABLE probe_errors OUTPUT_QUIET)
+    if(NOT probe_status EQUAL 0)
+        if(probe_errors MATCHES "not GCC|unrecognized|unknown argument")
+            list(APPEND missing "GCC: ${KLEV_DOS_CXX} is not GCC (-DKLEV_DOS_CXX=PATH names g++)")
+        elseif(probe_errors MATCHES "No such file|no include path")
+            list(APPEND missing "the 32-bit C headers for ${KLEV_DOS_CXX} -m16 (Debian: libc6-dev-i386)")
+        else()
+            list(APPEND missing "a ${KLEV_DOS_CXX} that compiles with -m16:\n${probe_errors}")
+        endif()
+    endif()
+endif()
+if(NOT NASM)
+    list(APPEND missing "nasm (Debian: nasm)")
+endif()
+if(NOT OBJCOPY)
+    list(APPEND missing "objcopy (Debian: binutils)")
+endif()
+
+if(missing)
+    list(JOIN missing "\n  " missing_lines)
+    message(FATAL_ERROR "KLEV.COM and the Varnel stand-in need what is not here:\n"
+                        "  ${missing_lines}\n"
+                        "scripts/install-deps installs the Debian packages. "
+                        "To build only the host program: -DKLEV_DOS=OFF")
+endif()
