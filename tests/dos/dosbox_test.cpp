@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,13 +172,7 @@ int index_in_variant(std::size_t n) {
     return index;
 }
 
-variant_run run_variant(standin variant) {
-    // Each run starts from an empty folder and leaves it for a look afterwards.
-    static const fs::path root = [] {
-        const fs::path dir = fs::path(KLEV_TEST_WORK_DIR) / "dos_e2e";
-        fs::remove_all(dir);
-        return dir;
-    }();
+variant_run run_variant(const fs::path& root, standin variant) {
     variant_run run{root / info(variant).name, ""};
     fs::create_directories(run.dir);
     for (const char* program : {KLEV_COM, VARNEL_COM, VREAD_COM})
@@ -215,11 +210,23 @@ variant_run run_variant(standin variant) {
     return run;
 }
 
+// Every variant's DOSBox starts at once, each in a folder of its own; the
+// first case to ask waits for all of them. Each run starts from an empty
+// folder and leaves it for a look afterwards.
 const variant_run& results(standin variant) {
-    static std::map<standin, variant_run> runs;
-    auto it = runs.find(variant);
-    if (it == runs.end()) it = runs.emplace(variant, run_variant(variant)).first;
-    return it->second;
+    static const std::map<standin, variant_run> runs = [] {
+        const fs::path root = fs::path(KLEV_TEST_WORK_DIR) / "dos_e2e";
+        fs::remove_all(root);
+        std::map<standin, std::future<variant_run>> started;
+        for (const dos_case& c : dos_cases)
+            if (!started.count(c.variant))
+                started.emplace(c.variant,
+                                std::async(std::launch::async, run_variant, root, c.variant));
+        std::map<standin, variant_run> finished;
+        for (auto& [v, run] : started) finished.emplace(v, run.get());
+        return finished;
+    }();
+    return runs.at(variant);
 }
 
 class dosbox : public ::testing::TestWithParam<std::size_t> {}; // index into dos_cases
