@@ -4,6 +4,7 @@
 // instructions the check uses, and models how each processor family stores
 // FLAGS bits 12-15 on POPF (the reference); any other instruction before the
 // check's outcome fails the test.
+#include "support/expected_texts.hpp"
 #include "support/run_process.hpp"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST(processor_check, only_an_80386_or_later_enters_the_32_bit_code) {
             EXPECT_EQ(out.sp, 0xFFFE) << "the stack is balanced before the call";
             EXPECT_EQ(out.flags, stored_flags(row.p, 0x0202)) << "FLAGS are restored";
         } else {
-            EXPECT_EQ(out.written, "KLEV needs an 80386 or later\r\n");
+            EXPECT_EQ(out.written, expected::old_processor);
             EXPECT_EQ(out.exit_status, 1);
         }
     }

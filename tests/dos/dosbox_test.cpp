@@ -1,8 +1,9 @@
 // KLEV.COM in DOSBox, through COMMAND.COM and a batch file, with and without
-// the Varnel stand-in. Each stand-in variant gets one DOSBox start that runs
-// all cases in order; VREAD /R prints and clears the stand-in's record after
-// each case. Checked per case: the exact bytes written (CR LF line ends), the
-// errorlevel, and the requests the stand-in received with their registers.
+// the Varnel stand-in, and from the release floppy image. Each variant gets
+// one DOSBox start that runs all its cases in order; VREAD /R prints and
+// clears the stand-in's record after each case. Checked per case: the exact
+// bytes written (CR LF line ends), the errorlevel, and the requests the
+// stand-in received with their registers.
 #include "../support/expected_texts.hpp"
 #include "../support/run_process.hpp"
 
@@ -21,24 +22,31 @@ namespace {
 
 using strings = std::vector<std::string>;
 
-enum class standin { none, present, carry, nonzero, untouched };
+// The stand-in's behaviour, and where KLEV is run from: C:, or the floppy
+// image mounted as A:.
+enum class standin { none, present, carry, nonzero, untouched, present_floppy };
 
 struct variant_info {
     const char* name;
-    const char* load; // line that loads the stand-in, or null
+    const char* setup;   // batch lines before the cases
+    const char* program; // how the cases call KLEV
+    const char* finish;  // batch lines after the cases
 };
 variant_info info(standin v) {
     switch (v) {
     case standin::none:
-        return {"none", nullptr};
+        return {"none", "", "KLEV", ""};
     case standin::present:
-        return {"present", "VARNEL"};
+        return {"present", "VARNEL >LOAD.TXT\r\n", "KLEV", ""};
     case standin::carry:
-        return {"carry", "VARNEL /C"};
+        return {"carry", "VARNEL /C >LOAD.TXT\r\n", "KLEV", ""};
     case standin::nonzero:
-        return {"nonzero", "VARNEL /N"};
+        return {"nonzero", "VARNEL /N >LOAD.TXT\r\n", "KLEV", ""};
     case standin::untouched:
-        return {"untouched", "VARNEL /U"};
+        return {"untouched", "VARNEL /U >LOAD.TXT\r\n", "KLEV", ""};
+    case standin::present_floppy: // KLEV.COM only on the image; its document read back
+        return {"floppy", "VARNEL >LOAD.TXT\r\nIMGMOUNT A KLEV.IMG -t floppy >MOUNT.TXT\r\n",
+                "A:KLEV", "DIR A: >DIR.TXT\r\nTYPE A:KLEV.TXT >DOC.TXT\r\n"};
     }
     return {};
 }
@@ -68,7 +76,7 @@ struct dos_case {
 };
 
 std::ostream& operator<<(std::ostream& os, const dos_case& c) {
-    return os << "[" << info(c.variant).name << "] KLEV" << c.tail;
+    return os << "[" << info(c.variant).name << "] " << info(c.variant).program << c.tail;
 }
 
 const std::string long_tail = " COM3 RECEIVE" + std::string(100, ' ') + "x";
@@ -120,6 +128,9 @@ const dos_case dos_cases[] = {
     {standin::none, " COM1 SEND", 1, expected::absent, {}, ""},
     {standin::none, " com4: receive", 1, expected::absent, {}, ""},
     {standin::none, " ?", 1, expected::help, {}, ""},
+    // KLEV.COM run from the floppy image.
+    {standin::present_floppy, " COM2 BOTH", 0, "", {probe(1), set(0xFEC0, 1)}, "COM2=C0 BOTH"},
+    {standin::present_floppy, " COM5 SEND", 1, expected::bad_port, {}, ""},
 };
 
 std::string dos_text(const std::string& text) {
@@ -175,17 +186,20 @@ int index_in_variant(std::size_t n) {
 variant_run run_variant(const fs::path& root, standin variant) {
     variant_run run{root / info(variant).name, ""};
     fs::create_directories(run.dir);
-    for (const char* program : {KLEV_COM, VARNEL_COM, VREAD_COM})
+    for (const char* program : {VARNEL_COM, VREAD_COM})
         fs::copy_file(program, run.dir / fs::path(program).filename());
+    if (variant == standin::present_floppy)
+        fs::copy_file(KLEV_FLOPPY_IMAGE, run.dir / "KLEV.IMG");
+    else
+        fs::copy_file(KLEV_COM, run.dir / "KLEV.COM");
 
     std::ofstream bat(run.dir / "RUN.BAT", std::ios::binary);
-    bat << "@ECHO OFF\r\n";
-    if (info(variant).load) bat << info(variant).load << " >LOAD.TXT\r\n";
+    bat << "@ECHO OFF\r\n" << info(variant).setup;
     int index = 0;
     for (const dos_case& c : dos_cases) {
         if (c.variant != variant) continue;
         const std::string n = case_tag(index++);
-        bat << "KLEV" << c.tail << " >O" << n << ".TXT\r\n"
+        bat << info(variant).program << c.tail << " >O" << n << ".TXT\r\n"
             << "IF ERRORLEVEL 2 GOTO X" << n << "\r\n"
             << "IF ERRORLEVEL 1 GOTO E" << n << "\r\n"
             << "ECHO 0 >S" << n << ".TXT\r\n"
@@ -198,7 +212,7 @@ variant_run run_variant(const fs::path& root, standin variant) {
             << ":R" << n << "\r\n"
             << "VREAD /R >R" << n << ".TXT\r\n";
     }
-    bat << "ECHO done >DONE.TXT\r\n";
+    bat << info(variant).finish << "ECHO done >DONE.TXT\r\n";
     bat.close();
 
     const process_result r = run_process(KLEV_DOSBOX_RUN, {run.dir.string(), "120"});
@@ -247,5 +261,19 @@ TEST_P(dosbox, klev_com_output_errorlevel_and_requests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(table, dosbox, testing::Range<std::size_t>(0, std::size(dos_cases)));
+
+// The image as a DOS user sees it: its files, and the document, which TYPE
+// gives back byte for byte. (DOSBox's DIR shows no volume label; the package
+// test reads it.)
+TEST(dosbox_floppy, lists_its_files_and_types_the_document) {
+    const variant_run& run = results(standin::present_floppy);
+    ASSERT_EQ(run.failure, "");
+    const std::string dir = read_file((run.dir / "DIR.TXT").string());
+    for (const char* file : {"KLEV     COM", "KLEV     TXT"})
+        EXPECT_NE(dir.find(file), std::string::npos) << file << " not in\n" << dir;
+    const std::string document = read_file(KLEV_DOCUMENT);
+    ASSERT_FALSE(document.empty());
+    EXPECT_EQ(read_file((run.dir / "DOC.TXT").string()), document);
+}
 
 } // namespace

@@ -30,4 +30,8 @@ inline const std::string bad_keyword = usage("Illegal argument");
 inline const std::string absent = "\nPlease install Varnel Interface first\n";
 inline const std::string sent = "";
 
+// What the startup writes on a processor older than the 80386, with its own
+// CR LF.
+inline const std::string old_processor = "KLEV needs an 80386 or later\r\n";
+
 } // namespace expected
