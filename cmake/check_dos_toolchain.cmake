@@ -2,13 +2,31 @@
 # names each piece that is missing: GCC able to compile for 16-bit real mode
 # (KLEV_DOS_CXX, whatever compiler the host build uses), its 32-bit C headers,
 # nasm and objcopy. Sets KLEV_DOS_CXX, NASM and OBJCOPY.
-find_program(KLEV_DOS_CXX NAMES g++ DOC "GCC's C++ compiler, which builds KLEV.COM")
+#
+# KLEV_DOS_CXX is given as CMAKE_CXX_COMPILER is: a bare name
+# (-DKLEV_DOS_CXX=g++-12) is looked up on the PATH, a path is taken as it is.
+set(dos_cxx_doc "GCC's C++ compiler, which builds KLEV.COM: a name on the PATH, or a path")
+set(dos_cxx_not_on_path)
+if(KLEV_DOS_CXX AND NOT KLEV_DOS_CXX MATCHES "/")
+    find_program(klev_dos_cxx_on_path NAMES ${KLEV_DOS_CXX})
+    if(klev_dos_cxx_on_path)
+        set(KLEV_DOS_CXX ${klev_dos_cxx_on_path} CACHE FILEPATH "${dos_cxx_doc}" FORCE)
+    else()
+        set(dos_cxx_not_on_path ${KLEV_DOS_CXX})
+    endif()
+    unset(klev_dos_cxx_on_path CACHE)
+endif()
+if(NOT dos_cxx_not_on_path) # left as given, to be looked up again next time
+    find_program(KLEV_DOS_CXX NAMES g++ DOC "${dos_cxx_doc}")
+endif()
 find_program(NASM nasm)
 find_program(OBJCOPY objcopy)
 
 set(missing)
-if(NOT KLEV_DOS_CXX)
-    list(APPEND missing "GCC's C++ compiler, g++ (Debian: g++), or -DKLEV_DOS_CXX=PATH")
+if(dos_cxx_not_on_path)
+    list(APPEND missing "the compiler KLEV_DOS_CXX names, ${dos_cxx_not_on_path}: not on the PATH")
+elseif(NOT KLEV_DOS_CXX)
+    list(APPEND missing "GCC's C++ compiler, g++ (Debian: g++), or -DKLEV_DOS_CXX=NAME or PATH")
 elseif(NOT EXISTS ${KLEV_DOS_CXX})
     list(APPEND missing "the compiler KLEV_DOS_CXX names, ${KLEV_DOS_CXX}: no such file")
 else()
@@ -25,7 +43,7 @@ else()
         RESULT_VARIABLE probe_status ERROR_VARIABLE probe_errors OUTPUT_QUIET)
     if(NOT probe_status EQUAL 0)
         if(probe_errors MATCHES "not GCC|unrecognized|unknown argument")
-            list(APPEND missing "GCC: ${KLEV_DOS_CXX} is not GCC (-DKLEV_DOS_CXX=PATH names g++)")
+            list(APPEND missing "GCC: ${KLEV_DOS_CXX} is not GCC (-DKLEV_DOS_CXX names g++, by name or path)")
         elseif(probe_errors MATCHES "No such file|no include path")
             list(APPEND missing "the 32-bit C headers for ${KLEV_DOS_CXX} -m16 (Debian: libc6-dev-i386)")
         else()
