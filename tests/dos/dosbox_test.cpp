@@ -263,15 +263,28 @@ TEST_P(dosbox, klev_com_output_errorlevel_and_requests) {
 
 INSTANTIATE_TEST_SUITE_P(table, dosbox, testing::Range<std::size_t>(0, std::size(dos_cases)));
 
-// The image as a DOS user sees it: its files, and the document, which TYPE
-// gives back byte for byte. (DOSBox's DIR shows no volume label; the package
-// test reads it.)
-TEST(dosbox_floppy, lists_its_files_and_types_the_document) {
+// The release stamp, "YYYY-MM-DD H:MM", as DOSBox's DIR shows a file's date
+// and time: "DD-MM-YYYY  H:MM", the hour in two columns.
+std::string dir_date_and_time(const std::string& stamp) {
+    const std::string hour = stamp.substr(11, stamp.size() - 14);
+    return stamp.substr(8, 2) + "-" + stamp.substr(5, 2) + "-" + stamp.substr(0, 4) +
+           std::string(3 - hour.size(), ' ') + hour + stamp.substr(stamp.size() - 3);
+}
+
+// The image as a DOS user sees it: its files, dated with the release, and the
+// document, which TYPE gives back byte for byte. (DOSBox's DIR shows no volume
+// label; the release test reads it.)
+TEST(dosbox_floppy, lists_its_files_dated_and_types_the_document) {
     const variant_run& run = results(standin::present_floppy);
     ASSERT_EQ(run.failure, "");
     const std::string dir = read_file((run.dir / "DIR.TXT").string());
-    for (const char* file : {"KLEV     COM", "KLEV     TXT"})
-        EXPECT_NE(dir.find(file), std::string::npos) << file << " not in\n" << dir;
+    const std::string dated = dir_date_and_time(KLEV_RELEASE_STAMP) + "\r\n";
+    for (const char* file : {"KLEV     COM", "KLEV     TXT"}) {
+        const std::size_t line = dir.find(std::string("\r\n") + file);
+        ASSERT_NE(line, std::string::npos) << file << " not in\n" << dir;
+        const std::size_t end = dir.find("\r\n", line + 2) + 2;
+        EXPECT_EQ(dir.substr(end - dated.size(), dated.size()), dated) << file << " in\n" << dir;
+    }
     const std::string document = read_file(KLEV_DOCUMENT);
     ASSERT_FALSE(document.empty());
     EXPECT_EQ(read_file((run.dir / "DOC.TXT").string()), document);
