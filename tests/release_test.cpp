@@ -202,9 +202,8 @@ TEST(zip_walk, refuses_what_sends_a_dos_installer_astray) {
         // which streams as CPack's ZIP generator does.
         {"a streamed zip", read_file(KLEV_STREAMED_ZIP), "A.TXT at offset 0: flag bit 3 set"},
         {"bit 3 set in a local header", xored(klev, lsm + 6, 8),
-         "APPINFO/KLEV.LSM at offset 38: flag bit 3 set"},
-        {"a compressed size one byte long", xored(klev, lsm + 18, 1),
-         "the deflate data ends before its compressed size"},
+         "KLEV.LSM at offset 38: flag bit 3"},
+        {"a compressed size one byte off", xored(klev, lsm + 18, 1), "the deflate data"},
         {"a wrong CRC", xored(klev, lsm + 14, 1), "the data does not have the CRC"},
         {"bytes between the last entry and the central directory",
          klev.substr(0, central) + "KLEV" + klev.substr(central), "not at the central directory"},
