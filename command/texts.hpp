@@ -7,8 +7,12 @@ namespace texts {
 
 // A text made at compile time from others, so that the program carries it
 // finished and writes it with one call.
-template <std::size_t size> struct fixed_text { char bytes[size]; };
-template <std::size_t... sizes> constexpr auto join(const char (&... parts)[sizes]) {
+template <std::size_t size>
+struct fixed_text {
+    char bytes[size];
+};
+template <std::size_t... sizes>
+constexpr auto join(const char (&... parts)[sizes]) {
     fixed_text<(sizes + ...) - sizeof...(sizes) + 1> joined{};
     std::size_t at = 0;
     auto append = [&](const char* part) {
