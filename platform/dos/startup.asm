@@ -9,6 +9,14 @@
 bits 16
 cpu 8086
 
+; nasm 2.16.02 and later warn of every relocation the linker resolves across
+; sections. Both here are sound: klev.ld links the startup and the C++ code
+; into one flat image at 100h, and ld stops on any address that does not fit.
+%if __?NASM_VERSION_ID?__ >= 0x02100200
+[warning -reloc-abs-word]
+[warning -reloc-rel-dword]
+%endif
+
 extern dos_entry
 
 section .startup progbits alloc exec nowrite align=1
