@@ -4,7 +4,11 @@
 # nasm and objcopy. Sets KLEV_DOS_CXX, NASM and OBJCOPY.
 #
 # KLEV_DOS_CXX is given as CMAKE_CXX_COMPILER is: a bare name
-# (-DKLEV_DOS_CXX=g++-12) is looked up on the PATH, a path is taken as it is.
+# (-DKLEV_DOS_CXX=g++-14) is looked up on the PATH, a path is taken as it is.
+# Without it, g++-12 is taken, else g++: the published KLEV.COM is GCC 12's,
+# and another GCC lays the code out otherwise. Configure says so when the
+# compiler in use is not of that release.
+set(klev_release_gcc 12)
 set(dos_cxx_doc "GCC's C++ compiler, which builds KLEV.COM: a name on the PATH, or a path")
 set(dos_cxx_not_on_path)
 if(KLEV_DOS_CXX AND NOT KLEV_DOS_CXX MATCHES "/")
@@ -17,7 +21,7 @@ if(KLEV_DOS_CXX AND NOT KLEV_DOS_CXX MATCHES "/")
     unset(klev_dos_cxx_on_path CACHE)
 endif()
 if(NOT dos_cxx_not_on_path) # left as given, to be looked up again next time
-    find_program(KLEV_DOS_CXX NAMES g++ DOC "${dos_cxx_doc}")
+    find_program(KLEV_DOS_CXX NAMES g++-${klev_release_gcc} g++ DOC "${dos_cxx_doc}")
 endif()
 find_program(NASM nasm)
 find_program(OBJCOPY objcopy)
@@ -48,6 +52,13 @@ else()
             list(APPEND missing "the 32-bit C headers for ${KLEV_DOS_CXX} -m16 (Debian: libc6-dev-i386)")
         else()
             list(APPEND missing "a ${KLEV_DOS_CXX} that compiles with -m16:\n${probe_errors}")
+        endif()
+    else()
+        execute_process(COMMAND ${KLEV_DOS_CXX} -dumpfullversion
+                        OUTPUT_VARIABLE dos_cxx_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT dos_cxx_version MATCHES "^${klev_release_gcc}\\.")
+            message(NOTICE "KLEV.COM: the published bytes need GCC ${klev_release_gcc} "
+                           "(g++-${klev_release_gcc}); in use: ${KLEV_DOS_CXX} ${dos_cxx_version}")
         endif()
     endif()
 endif()
