@@ -220,6 +220,7 @@ TEST(zip_walk, refuses_what_sends_a_dos_installer_astray) {
 TEST(floppy_image, dos_sees_the_label_and_both_files_stamped_with_the_release) {
     const std::string image = read_file(KLEV_FLOPPY_IMAGE);
     ASSERT_EQ(image.size(), 368640u);
+    EXPECT_EQ(image.substr(3, 8), "MSDOS5.0") << "the OEM name, where mformat writes its version";
     const unsigned sector = le16(image, 11), reserved = le16(image, 14),
                    fats = static_cast<unsigned char>(image[16]), root_entries = le16(image, 17),
                    fat_sectors = le16(image, 22);
