@@ -4,7 +4,7 @@
 # nasm and objcopy. Sets KLEV_DOS_CXX, NASM and OBJCOPY.
 #
 # KLEV_DOS_CXX is given as CMAKE_CXX_COMPILER is: a bare name
-# (-DKLEV_DOS_CXX=g++-14) is looked up on the PATH, a path is taken as it is.
+# (-DKLEV_DOS_CXX=g++) is looked up on the PATH, a path is taken as it is.
 # Without it, g++-12 is taken, else g++: the published KLEV.COM is GCC 12's,
 # and another GCC lays the code out otherwise. Configure says so when the
 # compiler in use is not of that release.
